@@ -1,4 +1,4 @@
-#include "platform/cp932.h"
+#include "core/cp932.h"
 
 #include <cstddef>
 #include <cstdint>
