@@ -2,7 +2,6 @@
 
 #include "letters/letterpage.h"
 #include "platform/fonts.h"
-#include "platform/pdfdocument.h"
 #include "platform/printhandoff.h"
 
 #include <QFontMetricsF>
@@ -16,12 +15,11 @@ constexpr double kMarginPoints = 10.0; // the printable area starts this far in 
 
 } // namespace
 
-std::optional<QPageSize> writeLetterPdf(QFileDevice &out, const QPageSize &paper,
-                                        const LetterKind &kind, const QString &name,
-                                        const PeriodTexts &amounts, QDate date)
+PdfPages letterPages(const LetterKind &kind, const QString &name, const PeriodTexts &amounts,
+                     QDate date)
 {
-    const auto paint = [&](QPainter &painter, PdfDocument &document) {
-        QPdfWriter &page = document.writer();
+    const auto paint = [&kind, name, amounts, date](QPainter &painter, PageDocument &document) {
+        QPagedPaintDevice &page = document.device();
         const double pixelsPerPoint = document.pixelsPerPoint();
         // A line is as high as its font on this page (ascent + descent, which for IPAGothic is
         // also its line spacing).
@@ -38,7 +36,14 @@ std::optional<QPageSize> writeLetterPdf(QFileDevice &out, const QPageSize &paper
         }
         return true;
     };
-    return writePdf(out, paper, {{QPageLayout::Portrait, kMarginPoints, kPrintJobTitle}, paint});
+    return {{QPageLayout::Portrait, kMarginPoints, kPrintJobTitle}, paint};
+}
+
+std::optional<QPageSize> writeLetterPdf(QFileDevice &out, const QPageSize &paper,
+                                        const LetterKind &kind, const QString &name,
+                                        const PeriodTexts &amounts, QDate date)
+{
+    return writePdf(out, paper, letterPages(kind, name, amounts, date));
 }
 
 } // namespace pomiro::letters

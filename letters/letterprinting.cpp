@@ -55,10 +55,8 @@ std::optional<Printable> letterPrintable(int kindIndex, const QString &name,
     if (kindIndex < 0 || kindIndex >= static_cast<int>(kLetterKinds.size()))
         return std::nullopt;
     const LetterKind &kind = kLetterKinds[static_cast<size_t>(kindIndex)];
-    return Printable{[&kind, name, amounts, date](QFileDevice &out, const QPageSize &paper) {
-                         return writeLetterPdf(out, paper, kind, name, amounts, date);
-                     },
-                     QDir(documentsFolder()).filePath(proposedFileName(kind, name, date))};
+    return printablePages(letterPages(kind, name, amounts, date),
+                          QDir(documentsFolder()).filePath(proposedFileName(kind, name, date)));
 }
 
 } // namespace pomiro::letters

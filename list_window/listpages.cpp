@@ -8,8 +8,8 @@
 #include "platform/pdfdocument.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
@@ -55,7 +55,8 @@ QStringList printedCells(const ReportRow &reported)
 class Pages
 {
 public:
-    Pages(QPdfWriter &writer, const ListReport &report, QDate date) : m_writer(writer), m_date(date)
+    Pages(QPagedPaintDevice &writer, const ListReport &report, QDate date)
+        : m_writer(writer), m_date(date)
     {
         m_header = report.header;
         m_marked = !report.selectedTotal.isEmpty();
@@ -86,7 +87,7 @@ public:
 private:
     double px(double points) const
     {
-        return points * m_writer.resolution() / PdfDocument::kPointsPerInch;
+        return points * m_writer.logicalDpiY() / PageDocument::kPointsPerInch;
     }
     QFontMetricsF metrics(const QFont &font) const { return QFontMetricsF(font, &m_writer); }
     double width(const QFont &font, const QString &text) const
@@ -274,7 +275,7 @@ private:
         qsizetype count;
     };
 
-    QPdfWriter &m_writer;
+    QPagedPaintDevice &m_writer;
     QDate m_date;
     QStringList m_header;
     bool m_marked = false;
@@ -294,8 +295,8 @@ private:
 PdfPages listPages(const ListReport &report, QDate date)
 {
     return {{QPageLayout::Landscape, kMarginPoints, listtexts::kWindowTitle},
-            [report, date](QPainter &painter, PdfDocument &document) {
-                return Pages(document.writer(), report, date).paint(painter);
+            [report, date](QPainter &painter, PageDocument &document) {
+                return Pages(document.device(), report, date).paint(painter);
             }};
 }
 

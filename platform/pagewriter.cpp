@@ -4,8 +4,8 @@
 
 #include <QDate>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 
 namespace pomiro {
@@ -20,7 +20,7 @@ const QColor kRule(128, 128, 128);
 
 } // namespace
 
-PageWriter::PageWriter(QPainter &painter, QPdfWriter &writer, double pixelsPerPoint)
+PageWriter::PageWriter(QPainter &painter, QPagedPaintDevice &writer, double pixelsPerPoint)
     : m_painter(painter), m_writer(writer), m_px(pixelsPerPoint),
       m_width(writer.pageLayout().paintRectPoints().width()),
       m_height(writer.pageLayout().paintRectPoints().height())

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class QPainter;
-class QPdfWriter;
+class QPagedPaintDevice;
 
 namespace pomiro {
 
@@ -21,7 +21,7 @@ public:
     static constexpr double kTextPoints = 10.5;
     static constexpr double kNotePoints = 8.0;
 
-    PageWriter(QPainter &painter, QPdfWriter &writer, double pixelsPerPoint);
+    PageWriter(QPainter &painter, QPagedPaintDevice &writer, double pixelsPerPoint);
 
     // Writes `text` at the top of what is left, `points` high, wrapping it as it needs, and moves
     // below it.
@@ -43,7 +43,7 @@ public:
 
 private:
     QPainter &m_painter;
-    QPdfWriter &m_writer;
+    QPagedPaintDevice &m_writer;
     double m_px;
     double m_width;
     double m_height;

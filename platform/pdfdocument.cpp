@@ -4,42 +4,37 @@
 
 #include <QFileDevice>
 #include <QPainter>
+#include <QPdfWriter>
 
 namespace pomiro {
 
-PdfDocument::PdfDocument(QFileDevice &out, const QPageSize &paper, const PdfPageSetup &setup)
-    : m_out(out)
+bool paintPages(QPagedPaintDevice &device, const QPageSize &paper, const PdfPages &pages)
 {
-    if (!out.isOpen() && !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    m_writer.emplace(&out);
-    m_writer->setResolution(kDotsPerInch);
-    const double margin = setup.marginPoints;
-    m_writer->setPageLayout(
-        QPageLayout(paper.isValid() ? paper : QPageSize(QPageSize::A4), setup.orientation,
-                    QMarginsF(margin, margin, margin, margin), QPageLayout::Point));
-    m_writer->setTitle(setup.title);
-    m_writer->setCreator(kPrintJobTitle);
-}
-
-std::optional<QPageSize> PdfDocument::finish(bool painted)
-{
-    if (!isOpen() || !painted || !m_out.flush() || m_out.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return m_writer->pageLayout().pageSize();
+    const double margin = pages.setup.marginPoints;
+    if (!device.setPageLayout(
+            QPageLayout(paper.isValid() ? paper : QPageSize(QPageSize::A4), pages.setup.orientation,
+                        QMarginsF(margin, margin, margin, margin), QPageLayout::Point)))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    PageDocument document(device);
+    const bool painted = pages.paint(painter, document);
+    const bool ended = painter.end();
+    return painted && ended;
 }
 
 std::optional<QPageSize> writePdf(QFileDevice &out, const QPageSize &paper, const PdfPages &pages)
 {
-    PdfDocument document(out, paper, pages.setup);
-    if (!document.isOpen())
+    if (!out.isOpen() && !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return std::nullopt;
-    QPainter painter;
-    if (!painter.begin(&document.writer()))
+    QPdfWriter writer(&out);
+    writer.setResolution(PageDocument::kDotsPerInch);
+    writer.setTitle(pages.setup.title);
+    writer.setCreator(kPrintJobTitle);
+    if (!paintPages(writer, paper, pages) || !out.flush() || out.error() != QFileDevice::NoError)
         return std::nullopt;
-    const bool painted = pages.paint(painter, document);
-    const bool ended = painter.end();
-    return document.finish(painted && ended);
+    return writer.pageLayout().pageSize();
 }
 
 } // namespace pomiro

@@ -2,7 +2,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,8 +12,8 @@ class QPainter;
 
 namespace pomiro {
 
-// How a PDF document of the program is set up: which way the page is turned, how far from each
-// edge of the paper the printable area starts, and the title the spooler shows for it.
+// How a document of the program is set up: which way the page is turned, how far from each edge
+// of the paper the printable area starts, and the title the spooler shows for it.
 struct PdfPageSetup
 {
     QPageLayout::Orientation orientation;
@@ -21,44 +21,41 @@ struct PdfPageSetup
     QString title;
 };
 
-// A PDF document written into a file, set up and finished the same way by everything the program
-// prints: one resolution, the paper given (A4 when it is invalid), the title, and a finish that
-// fails when a single byte did not reach the file.
-class PdfDocument
+// The pages being painted: a PDF file's or a printer's, laid out the same way by everything the
+// program prints.
+class PageDocument
 {
 public:
     static constexpr double kPointsPerInch = 72.0;
+    // A PDF's resolution; a printer keeps its own.
     static constexpr int kDotsPerInch = 1200;
 
-    // Opens `out` for writing unless it is open already; see isOpen().
-    PdfDocument(QFileDevice &out, const QPageSize &paper, const PdfPageSetup &setup);
+    explicit PageDocument(QPagedPaintDevice &device) : m_device(device) {}
 
-    bool isOpen() const { return m_writer.has_value(); }
-    QPdfWriter &writer() { return *m_writer; }
+    QPagedPaintDevice &device() { return m_device; }
     // Device pixels per point of the page.
-    double pixelsPerPoint() const { return m_writer->resolution() / kPointsPerInch; }
-
-    // Once the pages are painted (`painted`: the painting itself went through): the paper the pages
-    // took, or none when the document is not whole in the file. The writer leaves the file open,
-    // so a write that fell short, even at the last flush, shows as the file's error.
-    std::optional<QPageSize> finish(bool painted);
+    double pixelsPerPoint() const { return m_device.logicalDpiY() / kPointsPerInch; }
 
 private:
-    QFileDevice &m_out;
-    std::optional<QPdfWriter> m_writer;
+    QPagedPaintDevice &m_device;
 };
 
-// The pages of a document: how its PDF is set up, and what paints them with `painter`, active on
-// the document's writer. The painting answers false when a page could not be added.
+// The pages of a document: how it is set up, and what paints them with `painter`, active on the
+// document's device. The painting answers false when a page could not be added.
 struct PdfPages
 {
     PdfPageSetup setup;
-    std::function<bool(QPainter &painter, PdfDocument &document)> paint;
+    std::function<bool(QPainter &painter, PageDocument &document)> paint;
 };
 
 // Writes the pages as a whole PDF document on `paper` (A4 when it is invalid) into `out`, which is
 // opened for writing here unless it is open already. The paper the pages took; none when the
-// document was not written whole.
+// document was not written whole: the writer leaves the file open, so a write that fell short,
+// even at the last flush, shows as the file's error.
 std::optional<QPageSize> writePdf(QFileDevice &out, const QPageSize &paper, const PdfPages &pages);
+
+// Paints the pages onto `device`, a printer, on `paper` (A4 when it is invalid); false when they
+// were not painted whole.
+bool paintPages(QPagedPaintDevice &device, const QPageSize &paper, const PdfPages &pages);
 
 } // namespace pomiro

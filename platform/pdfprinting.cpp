@@ -15,12 +15,19 @@ QString askPdfPathInDialog(QWidget *window, const QString &proposed)
         proposed);
 }
 
+Printable printablePages(PdfPages pages, const QString &proposedPath)
+{
+    return {
+        [pages](QFileDevice &out, const QPageSize &paper) { return writePdf(out, paper, pages); },
+        proposedPath,
+        [pages](QPagedPaintDevice &printer, const QPageSize &paper) {
+            return paintPages(printer, paper, pages);
+        }};
+}
+
 Printable pdfPrintable(PdfPages pages, const QString &folder, const QString &fileName)
 {
-    return {[pages = std::move(pages)](QFileDevice &out, const QPageSize &paper) {
-                return writePdf(out, paper, pages);
-            },
-            QDir(folder).filePath(fileName)};
+    return printablePages(std::move(pages), QDir(folder).filePath(fileName));
 }
 
 PdfPrinting::PdfPrinting(FindPrintDestination findDestination, std::function<QDate()> today,
@@ -40,7 +47,7 @@ bool PdfPrinting::print(QWidget *window, const Printable &document) const
         const std::optional<QPageSize> painted =
             spool.open() ? document.paint(spool, destination->paper) : std::nullopt;
         // Only complete pages reach the queue.
-        if (painted && destination->handOff(spool.fileName(), *painted))
+        if (painted && destination->handOff(spool.fileName(), *painted, document.paintOnPrinter))
             return true;
     }
     if (!warnWithAction(window, printtexts::kPrintFailedTitle, printtexts::kPrintFailed,

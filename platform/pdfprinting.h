@@ -20,13 +20,17 @@ namespace pomiro {
 // was not written whole.
 using PaintPdf = std::function<std::optional<QPageSize>(QFileDevice &out, const QPageSize &paper)>;
 
-// A document the program prints: its pages, and the file a PDF of it is proposed as when it is
-// saved instead.
+// A document the program prints: its pages as a PDF, the file that PDF is proposed as when it is
+// saved instead, and the same pages for a printer that takes only painted ones.
 struct Printable
 {
     PaintPdf paint;
     QString proposedPath;
+    PaintOnPrinter paintOnPrinter;
 };
+
+// A document made of the program's own pages.
+Printable printablePages(PdfPages pages, const QString &proposedPath);
 
 // The program's own pages as a document, proposed as `fileName` in `folder` when saved as a PDF.
 Printable pdfPrintable(PdfPages pages, const QString &folder, const QString &fileName);

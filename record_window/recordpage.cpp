@@ -12,9 +12,9 @@ namespace {
 
 constexpr double kMarginPoints = 40.0;
 
-void paintRecordPage(QPainter &painter, PdfDocument &document, const RecordReport &report)
+void paintRecordPage(QPainter &painter, PageDocument &document, const RecordReport &report)
 {
-    PageWriter page(painter, document.writer(), document.pixelsPerPoint());
+    PageWriter page(painter, document.device(), document.pixelsPerPoint());
     page.dateAtRight(pageDate(report.today));
     page.line(recordtexts::kWindowTitle, PageWriter::kTitlePoints);
     page.space(PageWriter::kTextPoints);
@@ -34,7 +34,7 @@ void paintRecordPage(QPainter &painter, PdfDocument &document, const RecordRepor
 PdfPages recordPages(const RecordReport &report)
 {
     return {{QPageLayout::Portrait, kMarginPoints, recordtexts::kWindowTitle},
-            [report](QPainter &painter, PdfDocument &document) {
+            [report](QPainter &painter, PageDocument &document) {
                 paintRecordPage(painter, document, report);
                 return true;
             }};

@@ -29,11 +29,11 @@ QList<QStringList> tableOf(const SavingsReport &report)
     return rows;
 }
 
-void paintSavingsPage(QPainter &painter, PdfDocument &document, const SavingsReport &report,
+void paintSavingsPage(QPainter &painter, PageDocument &document, const SavingsReport &report,
                       QDate date)
 {
     using Size = PageWriter;
-    PageWriter page(painter, document.writer(), document.pixelsPerPoint());
+    PageWriter page(painter, document.device(), document.pixelsPerPoint());
     page.dateAtRight(pageDate(date));
     page.line(savingstexts::kWindowTitle, Size::kTitlePoints);
     page.space(Size::kTextPoints);
@@ -54,7 +54,7 @@ void paintSavingsPage(QPainter &painter, PdfDocument &document, const SavingsRep
                       {report.base.yearly, report.rate, report.base.hasSaving(), report.start,
                        report.taxed, report.target},
                       paperColours(), fonts::font(fonts::kProportional, Size::kNotePoints + 1),
-                      document.writer().resolution() / kScreenDotsPerInch);
+                      document.device().logicalDpiY() / kScreenDotsPerInch);
     page.space(Size::kTextPoints);
     page.table(tableOf(report));
     page.space(Size::kTextPoints);
@@ -66,7 +66,7 @@ void paintSavingsPage(QPainter &painter, PdfDocument &document, const SavingsRep
 PdfPages savingsPages(const SavingsReport &report, QDate date)
 {
     return {{QPageLayout::Portrait, kMarginPoints, savingstexts::kWindowTitle},
-            [report, date](QPainter &painter, PdfDocument &document) {
+            [report, date](QPainter &painter, PageDocument &document) {
                 paintSavingsPage(painter, document, report, date);
                 return true;
             }};

@@ -122,7 +122,8 @@ TEST_P(PrintingALetter, PrintsOnlyACompletePageAndTellsTheUserOfEveryFailure)
 
     QList<HandedOff> handedOff;
     const PrintDestination printer{
-        QPageSize(QPageSize::Letter), [&](const QString &pdf, const QPageSize &paper) {
+        QPageSize(QPageSize::Letter),
+        [&](const QString &pdf, const QPageSize &paper, const PaintOnPrinter &) {
             handedOff.append({pdf, pomiro::testing::pdfText(pdf), paper});
             return c.queueTakesIt;
         }};
@@ -204,8 +205,9 @@ TEST_P(UnprintableLetter, IsSavedAsAPdfWhenAsked)
         [&]() -> std::optional<PrintDestination> {
             if (!c.havePrinter)
                 return std::nullopt;
-            return PrintDestination{QPageSize(QPageSize::Letter),
-                                    [](const QString &, const QPageSize &) { return false; }};
+            return PrintDestination{
+                QPageSize(QPageSize::Letter),
+                [](const QString &, const QPageSize &, const PaintOnPrinter &) { return false; }};
         },
         [] { return QDate(2009, 1, 5); },
         [&](QWidget *, const QString &) {

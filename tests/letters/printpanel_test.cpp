@@ -33,7 +33,8 @@ protected:
     bool queueTakesIt = true;
     PdfPrinting printing{[this] {
                              return PrintDestination{QPageSize(QPageSize::A4),
-                                                     [this](const QString &pdf, const QPageSize &) {
+                                                     [this](const QString &pdf, const QPageSize &,
+                                                            const PaintOnPrinter &) {
                                                          pages.append(pdfText(pdf));
                                                          return queueTakesIt;
                                                      }};

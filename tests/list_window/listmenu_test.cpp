@@ -201,13 +201,14 @@ TEST_F(ListMenuTest, PrintsAndSavesAsPdfWhatTheGridShows)
     QStringList proposed;
     m_window->setPrinting(PdfPrinting(
         [&]() -> std::optional<PrintDestination> {
-            return PrintDestination{QPageSize(QPageSize::A4),
-                                    [&](const QString &pdf, const QPageSize &) {
-                                        for (const auto &page : pomiro::testing::readPdfPages(pdf))
-                                            for (const auto &word : page.words)
-                                                printed << word.text;
-                                        return true;
-                                    }};
+            return PrintDestination{
+                QPageSize(QPageSize::A4),
+                [&](const QString &pdf, const QPageSize &, const PaintOnPrinter &) {
+                    for (const auto &page : pomiro::testing::readPdfPages(pdf))
+                        for (const auto &word : page.words)
+                            printed << word.text;
+                    return true;
+                }};
         },
         &QDate::currentDate,
         [&](QWidget *, const QString &at) {

@@ -85,7 +85,8 @@ TEST_P(PrintingTheList, ReachesThePrinterOrOffersAPdf)
             if (!c.havePrinter)
                 return std::nullopt;
             return PrintDestination{
-                QPageSize(QPageSize::Letter), [&](const QString &pdf, const QPageSize &paper) {
+                QPageSize(QPageSize::Letter),
+                [&](const QString &pdf, const QPageSize &paper, const PaintOnPrinter &) {
                     handedOff.append({pdf, pomiro::testing::readPdfPages(pdf), paper});
                     return c.queueTakesIt;
                 }};

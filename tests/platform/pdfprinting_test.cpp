@@ -54,13 +54,13 @@ struct Queue
     FindPrintDestination destination(QPageSize paper)
     {
         return [this, paper]() -> std::optional<PrintDestination> {
-            return PrintDestination{paper, [this](const QString &pdf, const QPageSize &on) {
-                                        QFile file(pdf);
-                                        received << (file.open(QIODevice::ReadOnly) ? file.readAll()
-                                                                                    : QByteArray());
-                                        papers << on;
-                                        return !refuses;
-                                    }};
+            return PrintDestination{
+                paper, [this](const QString &pdf, const QPageSize &on, const PaintOnPrinter &) {
+                    QFile file(pdf);
+                    received << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+                    papers << on;
+                    return !refuses;
+                }};
         };
     }
 };
@@ -106,7 +106,7 @@ private:
 TEST_F(PdfPrintingTest, WholePagesGoToTheQueueOnItsPaperAndNothingIsSaid)
 {
     const PdfPrinting printing(queue.destination(QPageSize(QPageSize::Letter)), kToday, dialog({}));
-    EXPECT_TRUE(printing.print(nullptr, {document.painter(), inFolder(u"x.pdf"_s)}));
+    EXPECT_TRUE(printing.print(nullptr, {document.painter(), inFolder(u"x.pdf"_s), {}}));
     EXPECT_EQ(queue.received, QList<QByteArray>{kPages});
     EXPECT_EQ(queue.papers, QList<QPageSize>{QPageSize(QPageSize::Letter)});
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -118,7 +118,7 @@ TEST_F(PdfPrintingTest, HalfMadePagesNeverReachTheQueue)
     document.fails = true;
     messages.answers = {true}; // OK: no PDF either
     const PdfPrinting printing(queue.destination(QPageSize(QPageSize::A4)), kToday, dialog({}));
-    EXPECT_FALSE(printing.print(nullptr, {document.painter(), inFolder(u"x.pdf"_s)}));
+    EXPECT_FALSE(printing.print(nullptr, {document.painter(), inFolder(u"x.pdf"_s), {}}));
     EXPECT_TRUE(queue.received.isEmpty());
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].title, printtexts::kPrintFailedTitle);
@@ -148,7 +148,7 @@ TEST_P(SavingInstead, PutsTheSamePagesWhereTheUserChose)
                                          : kNoPrinter,
                                kToday, dialog(chosen));
 
-    EXPECT_TRUE(printing.print(nullptr, {document.painter(), inFolder(u"宣言書.pdf"_s)}));
+    EXPECT_TRUE(printing.print(nullptr, {document.painter(), inFolder(u"宣言書.pdf"_s), {}}));
     EXPECT_EQ(proposals, QStringList{inFolder(u"宣言書.pdf"_s)});
     EXPECT_EQ(contentOf(chosen), kPages);
     EXPECT_EQ(document.paintedOn.constLast(), c.expectedPaper);
@@ -168,7 +168,7 @@ TEST_F(PdfPrintingTest, ACancelledDialogSavesNothingAndSaysNothingMore)
 {
     messages.clicks = {printtexts::kSaveAsPdf};
     const PdfPrinting printing(kNoPrinter, kToday, dialog({}));
-    EXPECT_FALSE(printing.print(nullptr, {document.painter(), inFolder(u"x.pdf"_s)}));
+    EXPECT_FALSE(printing.print(nullptr, {document.painter(), inFolder(u"x.pdf"_s), {}}));
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(document.paintedOn.isEmpty()) << "nothing is painted for a cancelled dialog";
 }
@@ -183,7 +183,7 @@ TEST_F(PdfPrintingTest, PagesThatCannotBeMadeLeaveTheChosenFileAlone)
     }
     document.fails = true;
     const PdfPrinting printing(kNoPrinter, kToday, dialog(chosen));
-    EXPECT_FALSE(printing.saveAsPdf(nullptr, {document.painter(), chosen}));
+    EXPECT_FALSE(printing.saveAsPdf(nullptr, {document.painter(), chosen, {}}));
     EXPECT_EQ(contentOf(chosen), QByteArray("the old file"));
     EXPECT_EQ(QDir(inFolder({})).entryList(QDir::Files | QDir::Hidden),
               QStringList{u"前からある.pdf"_s})
@@ -207,14 +207,14 @@ TEST_F(PdfPrintingTest, APdfOnAFullDiskIsReportedAndLeavesNothing)
     const PaintPdf page = [](QFileDevice &out, const QPageSize &paper) {
         return writePdf(
             out, paper,
-            {{QPageLayout::Portrait, 28.0, u"宣言書"_s}, [](QPainter &painter, PdfDocument &) {
+            {{QPageLayout::Portrait, 28.0, u"宣言書"_s}, [](QPainter &painter, PageDocument &) {
                  painter.drawText(QPointF(1000, 1000), u"禁煙"_s);
                  return true;
              }});
     };
 
     const PdfPrinting printing(kNoPrinter, kToday, dialog(full + u"/宣言書.pdf"_s));
-    EXPECT_FALSE(printing.saveAsPdf(nullptr, {page, {}}));
+    EXPECT_FALSE(printing.saveAsPdf(nullptr, {page, {}, {}}));
 
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].box, Box::Warning);
@@ -246,10 +246,10 @@ TEST_P(WrittenPdf, IsSetUpAsAskedAndWholeOnlyWhenPainted)
     ASSERT_TRUE(dir.isValid());
     QFile out(dir.filePath(u"宣言書.pdf"_s));
     std::optional<QPageLayout> layout;
-    const auto paint = [&](QPainter &painter, PdfDocument &document) {
-        layout = document.writer().pageLayout();
+    const auto paint = [&](QPainter &painter, PageDocument &document) {
+        layout = document.device().pageLayout();
         for (int page = 1; page < c.pages; ++page)
-            document.writer().newPage();
+            document.device().newPage();
         painter.drawText(QPointF(1000, 1000), u"page"_s);
         return c.painted;
     };

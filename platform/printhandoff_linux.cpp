@@ -97,9 +97,10 @@ std::optional<PrintDestination> defaultPrintDestination()
     const QByteArray queue(destination->name);
     const QPageSize paper = defaultPaper(destination);
     cups().freeDests(1, destination);
-    return PrintDestination{paper, [queue](const QString &pdfPath, const QPageSize &paper) {
-                                return handToQueue(queue, pdfPath, paper);
-                            }};
+    return PrintDestination{
+        paper, [queue](const QString &pdfPath, const QPageSize &paper, const PaintOnPrinter &) {
+            return handToQueue(queue, pdfPath, paper);
+        }};
 }
 
 } // namespace pomiro
