@@ -2,6 +2,7 @@
 
 #include "core/cp932.h"
 #include "platform/lazylibrary.h"
+#include "platform/systempaths.h"
 
 #include <QFile>
 #include <QList>
@@ -180,7 +181,7 @@ std::unique_ptr<ChmFile> ChmFile::open(const QString &path)
 {
     if (!chm().complete() || isCutShort(path))
         return nullptr;
-    chmFile *handle = chm().open(QFile::encodeName(path).constData());
+    chmFile *handle = chm().open(narrowPath(path).constData());
     if (!handle)
         return nullptr;
     return std::unique_ptr<ChmFile>(new ChmFile(handle, path));

@@ -22,7 +22,8 @@ int main(int argc, char *argv[])
     // shows for every window and message box, and each of them has its own exact title.
     QApplication app(argc, argv);
     pomiro::setSettingsNames();
-    fonts.join();
+    if (fonts.joinable())
+        fonts.join();
     pomiro::systemstart::afterApplication();
     pomiro::fonts::registerSubstitutes();
     pomiro::useQtJapanese();
