@@ -166,6 +166,8 @@ void FrozenTableView::syncSections()
         return;
     const int cols = model()->columnCount();
     for (QTableView *view : std::initializer_list<QTableView *>{this, m_frozen}) {
+        // Rows exactly as high as the titles: some styles (Windows') would keep them higher.
+        view->verticalHeader()->setMinimumSectionSize(m_rowHeight);
         view->verticalHeader()->setDefaultSectionSize(m_rowHeight);
         view->horizontalHeader()->setFixedHeight(m_rowHeight);
         for (int col = 0; col < cols && col < m_widths.size(); ++col)

@@ -45,7 +45,7 @@ windows_packages=(
   # the cross compiler (posix threads, which Qt needs), Debian's sources (dpkg-source) and the host
   # Qt's tools (moc, rcc, uic) for the cross build, Wine under Xvfb, and NSIS for the installer
   g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libchm-dev wine64 xvfb xdotool nsis
+  libchm-dev wine64 xvfb xdotool openbox nsis
 )
 
 case "${1:-all}" in
