@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, on Debian 12 or 13.
 #   install-deps.sh run   what building and running the program need (scripts/run.sh)
-#   install-deps.sh       that, and what the tests, the benchmarks and the package checks need
-#                         (scripts/test.sh)
+#   install-deps.sh       that, and what the tests, the benchmarks, the package checks and the
+#                         Windows build need (scripts/test.sh)
 #   install-deps.sh windows  what building Qt and the program for Windows, running them under Wine
 #                         and making the installer need (scripts/build-qt-windows.sh)
 # Safe to run again: apt-get skips what is already there.
@@ -50,7 +50,7 @@ windows_packages=(
 
 case "${1:-all}" in
   run) packages=("${run_packages[@]}") ;;
-  all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
   windows) packages=("${windows_packages[@]}") ;;
   *) echo "usage: $0 [run|all|windows]" >&2; exit 2 ;;
 esac

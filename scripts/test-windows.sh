@@ -22,12 +22,16 @@ if [ ! -d "$WINEPREFIX/drive_c" ]; then
 fi
 
 cd "$repo"
-if [ -f build-release/CMakeCache.txt ]; then
-  cmake build-release >/dev/null
-else
-  cmake --preset release >/dev/null
+# The test command has built them already, and tests that release build meanwhile
+# (POMIRO_RELEASE_BUILT): it is left alone then.
+if [ -z "${POMIRO_RELEASE_BUILT:-}" ]; then
+  if [ -f build-release/CMakeCache.txt ]; then
+    cmake build-release >/dev/null
+  else
+    cmake --preset release >/dev/null
+  fi
+  cmake --build build-release --target pomiro_render_art pomiro_stamp_chm e2e_control_place e2e_settle
 fi
-cmake --build build-release --target pomiro_render_art pomiro_stamp_chm e2e_control_place e2e_settle
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)"
 

@@ -14,7 +14,10 @@
 #     all (POMIRO_FUZZ_BUDGET, shared among the targets; POMIRO_FUZZ_SECONDS gives each target its
 #     own time instead);
 #  4. once the release build is done, a second build from a clone in another folder, under another
-#     umask, which must give the same packages byte for byte (scripts/check-reproducible.sh).
+#     umask, which must give the same packages byte for byte (scripts/check-reproducible.sh);
+#  5. once the release build is done (its tools draw the artwork and stamp the help file), the
+#     Windows build against the Qt for Windows in the cache (built there first when missing, about
+#     20 minutes), its suites and the program itself under Wine (scripts/test-windows.sh).
 # The lanes that are not on the way to the end-to-end runs yield the processor to them (nice).
 # Each lane's output is shown when it ends, with the time each of its steps started.
 # A test that cannot set up what it needs fails. Only a step that needs root is skipped for anyone
@@ -95,6 +98,11 @@ lane_fuzz() {
   stage "fuzzing, one target at a time"
   POMIRO_FUZZ_JOBS=1 POMIRO_FUZZ_BUDGET=${POMIRO_FUZZ_BUDGET:-180} bash "$repo/scripts/fuzz.sh"
 }
+lane_windows() {
+  while [ ! -e "$release_built" ]; do sleep 1; done
+  stage "Windows build, its suites and the program under Wine"
+  POMIRO_RELEASE_BUILT=1 bash "$repo/scripts/test-windows.sh"
+}
 lane_reproducible() {
   while [ ! -e "$release_built" ]; do sleep 1; done
   stage "second build, for the reproducibility check"
@@ -104,8 +112,8 @@ lane_reproducible() {
 # Each lane in a process group of its own (ended with this script however it ends), its output in
 # a file of its own, shown once it is done. The lanes off the way to the end-to-end runs leave the
 # processor to it first (nice).
-lanes=(release asan fuzz reproducible)
-declare -A lane_nice=([release]=0 [asan]=5 [fuzz]=10 [reproducible]=15)
+lanes=(release asan fuzz windows reproducible)
+declare -A lane_nice=([release]=0 [asan]=5 [fuzz]=10 [windows]=10 [reproducible]=15)
 for lane in "${lanes[@]}"; do
   lane_log[$lane]=$(mktemp)
   nice -n "${lane_nice[$lane]}" setsid -w bash -c \
