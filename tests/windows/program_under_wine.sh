@@ -3,7 +3,7 @@
 # name and 500 yen a day, save, and find the ten amounts in the data file as CP932, written through
 # Windows' own code page; open the help file from that folder (chmlib takes the folder's short
 # name); then start it again on a data file of two entries and delete the first, which leaves the
-# second byte for byte: the program read the CP932 file and wrote it back.
+# second byte for byte: the program read the CP932 file and wrote it back; 終了 ends it.
 #   program_under_wine.sh PROGRAM.exe
 # Needs Wine (wine64) and the tools the Linux end-to-end runs use (POMIRO_CONTROL_PLACE,
 # POMIRO_SETTLE); WINEPREFIX is the Wine folder to use, WINEPATH where Qt's libraries are.
@@ -86,4 +86,9 @@ e2e_answer "削除確認"
 e2e_answer "削除"
 e2e_wait_until 15 "$e2e_program_pid" "$e2e_work/program.log" \
   "the second entry alone in the data file" holds "$(cp932 "$second")"
+
+# 終了 ends the program: its windows close and the process leaves.
+e2e_click_control endButton
+gone() { ! kill -0 "$e2e_program_pid" 2>/dev/null; }
+e2e_wait_until 15 "$e2e_program_pid" "$e2e_work/program.log" "the program ended by 終了" gone
 echo "PASS"
