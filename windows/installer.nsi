@@ -103,6 +103,15 @@ Function un.onInit
   !insertmacro RequireAdministrator
 FunctionEnd
 
+; Refuse MESSAGE: says why in a box (answered by itself when silent) and in the log of the page,
+; and stops with status 2.
+!macro Refuse MESSAGE
+  DetailPrint "${MESSAGE}"
+  MessageBox MB_ICONSTOP|MB_OK "${MESSAGE}" /SD IDOK
+  SetErrorLevel 2
+  Abort
+!macroend
+
 Section "${PRODUCT}"
   SectionIn RO
   SetShellVarContext all
@@ -112,28 +121,25 @@ Section "${PRODUCT}"
     ClearErrors
     FileOpen $0 "$INSTDIR\${PROGRAM}" a
     ${If} ${Errors}
-      MessageBox MB_ICONSTOP|MB_OK "${PRODUCT}が起動しています。終了してから、もう一度インストールしてください。" /SD IDOK
-      SetErrorLevel 2
-      Abort
+      !insertmacro Refuse "${PRODUCT}が起動しています。終了してから、もう一度インストールしてください。"
     ${EndIf}
     FileClose $0
   ${EndIf}
 
-  !include /CHARSET=UTF8 "${FILES}"
-  SetOutPath "$INSTDIR"
-  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
-
-  ; The data folder, in the installing user's Documents (not the shared one).
+  ; The data folder, in the installing user's Documents (not the shared one), first: a folder
+  ; that cannot be made stops the installation before any file is written.
   SetShellVarContext current
   StrCpy $DataFolder "$DOCUMENTS\${PRODUCT}"
   SetShellVarContext all
   ClearErrors
   CreateDirectory "$DataFolder"
   ${If} ${Errors}
-    MessageBox MB_ICONSTOP|MB_OK "フォルダー「$DataFolder」を作れません。ドキュメント フォルダーを確かめてから、もう一度インストールしてください。" /SD IDOK
-    SetErrorLevel 2
-    Abort
+    !insertmacro Refuse "フォルダー「$DataFolder」を作れません。ドキュメント フォルダーを確かめてから、もう一度インストールしてください。"
   ${EndIf}
+
+  !include /CHARSET=UTF8 "${FILES}"
+  SetOutPath "$INSTDIR"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   ; CreateShortcut takes the output folder as the shortcut's working folder.
   SetOutPath "$DataFolder"
@@ -163,9 +169,7 @@ Section "Uninstall"
   ClearErrors
   Delete "$INSTDIR\${PROGRAM}"
   ${If} ${Errors}
-    MessageBox MB_ICONSTOP|MB_OK "${PRODUCT}が起動しています。終了してから、もう一度アンインストールしてください。" /SD IDOK
-    SetErrorLevel 2
-    Abort
+    !insertmacro Refuse "${PRODUCT}が起動しています。終了してから、もう一度アンインストールしてください。"
   ${EndIf}
 
   ; Only the files the installer put there; a data file or anything else a user left in the

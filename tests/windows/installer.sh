@@ -4,7 +4,8 @@
 #   installer.sh SETUP TREE VERSION
 # SETUP is pomiro-checker-setup.exe, TREE the install tree it was made from (the build folder's
 # windows/installer-tree), VERSION the version it must register. Two rounds:
-#  1. A silent installation into a folder of the user's choice (/D=): every file of the tree, the
+#  1. An installation that cannot make its data folder stops with status 2 and writes nothing.
+#     A silent installation into a folder of the user's choice (/D=): every file of the tree, the
 #     same bytes, and the uninstaller; the shortcut in the start menu of all users; the entry in
 #     "Programs and Features". The installed program starts from a folder of its own and from the
 #     shortcut, and each time makes its data file in the folder it was started in (the shortcut's:
@@ -172,6 +173,17 @@ stop_wine() {
 # quotes such an argument, and the installer reads /D= from the raw command line).
 folder_win='C:\アプリ\ぽみろチェッカー'
 folder=$(win_path_to_unix "$folder_win")
+
+step "a file where the data folder goes: the installation stops before writing anything"
+echo "別のもの" >"$data_dir"
+status=0
+"$wine" "$setup" /S "/D=$folder_win" || status=$?
+[ "$status" -eq 2 ] || e2e_fail "the installation without its data folder ended with status $status, not 2"
+[ ! -e "$folder" ] || e2e_fail "the stopped installation wrote into $folder_win"
+[ ! -e "$shortcut" ] || e2e_fail "the stopped installation made the shortcut"
+! registry || e2e_fail "the stopped installation made the entry in Programs and Features"
+rm "$data_dir"
+
 step "silent installation into $folder_win"
 status=0
 "$wine" "$setup" /S "/D=$folder_win" || status=$?
