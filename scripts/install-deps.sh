@@ -46,6 +46,9 @@ windows_packages=(
   # Qt's tools (moc, rcc, uic) for the cross build, Wine under Xvfb, and NSIS for the installer
   g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libchm-dev wine64 xvfb xdotool openbox nsis
+  # what the install tree takes from the building machine (Qt's Japanese texts, the IPA fonts), and
+  # the installer's test: a Japanese locale for Wine, xprop beside xdotool
+  qt6-translations-l10n fonts-ipafont-gothic locales x11-utils
 )
 
 case "${1:-all}" in
