@@ -12,3 +12,12 @@ configure_and_build() {
 build_preset() {
   (cd "$repo" && cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$(nproc)")
 }
+
+# Whether this machine makes the Windows program: Debian 12, whose Qt (6.4.2) and Wine (8) the
+# Windows build and its tests are made with (scripts/build-qt-windows.sh, scripts/test-windows.sh).
+makes_windows_build() {
+  local VERSION_ID=
+  # shellcheck disable=SC1091
+  . /etc/os-release
+  [ "$VERSION_ID" = 12 ]
+}

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, on Debian 12 or 13.
 #   install-deps.sh run   what building and running the program need (scripts/run.sh)
-#   install-deps.sh       that, and what the tests, the benchmarks, the package checks and the
-#                         Windows build need (scripts/test.sh)
+#   install-deps.sh       that, and what the tests, the benchmarks, the package checks and (on
+#                         Debian 12) the Windows build need (scripts/test.sh)
 #   install-deps.sh windows  what building Qt and the program for Windows, running them under Wine
 #                         and making the installer need (scripts/build-qt-windows.sh)
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 run_packages=(
   # build: compiler, Qt, the print spooler's and fontconfig's headers, chmlib's header and chmcmd
@@ -53,7 +54,11 @@ windows_packages=(
 
 case "${1:-all}" in
   run) packages=("${run_packages[@]}") ;;
-  all) packages=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+  all)
+    packages=("${run_packages[@]}" "${test_packages[@]}")
+    # The test command builds and tests the Windows program where it is made (common.sh).
+    if makes_windows_build; then packages+=("${windows_packages[@]}"); fi
+    ;;
   windows) packages=("${windows_packages[@]}") ;;
   *) echo "usage: $0 [run|all|windows]" >&2; exit 2 ;;
 esac

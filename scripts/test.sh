@@ -15,9 +15,10 @@
 #     own time instead);
 #  4. once the release build is done, a second build from a clone in another folder, under another
 #     umask, which must give the same packages byte for byte (scripts/check-reproducible.sh);
-#  5. once the release build is done (its tools draw the artwork and stamp the help file), the
-#     Windows build against the Qt for Windows in the cache (built there first when missing, about
-#     20 minutes), its suites and the program itself under Wine (scripts/test-windows.sh).
+#  5. on Debian 12 (common.sh), once the release build is done (its tools draw the artwork and
+#     stamp the help file), the Windows build against the Qt for Windows in the cache (built there
+#     first when missing, about 20 minutes), its suites, the program itself and its installer under
+#     Wine (scripts/test-windows.sh). Elsewhere the lane is reported skipped.
 # The lanes that are not on the way to the end-to-end runs yield the processor to them (nice).
 # Each lane's output is shown when it ends, with the time each of its steps started.
 # A test that cannot set up what it needs fails. Only a step that needs root is skipped for anyone
@@ -99,6 +100,10 @@ lane_fuzz() {
   POMIRO_FUZZ_JOBS=1 POMIRO_FUZZ_BUDGET=${POMIRO_FUZZ_BUDGET:-180} bash "$repo/scripts/fuzz.sh"
 }
 lane_windows() {
+  if ! makes_windows_build; then
+    echo "Windows build and its tests under Wine (made on Debian 12)" >>"$POMIRO_SKIPPED"
+    return 0
+  fi
   while [ ! -e "$release_built" ]; do sleep 1; done
   stage "Windows build, its suites and the program under Wine"
   POMIRO_RELEASE_BUILT=1 bash "$repo/scripts/test-windows.sh"
