@@ -46,4 +46,12 @@ export DISPLAY=:$(head -n 1 "$display_file")
 openbox >/dev/null 2>&1 &
 openbox=$!
 trap 'kill $openbox $xvfb 2>/dev/null || true; /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -f "$display_file"' EXIT
-ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
+# What was skipped (root-only steps, for anyone else) goes on the test command's last line.
+log=$(mktemp)
+status=0
+ctest --test-dir build-windows --output-on-failure -j "$(nproc)" 2>&1 | tee "$log" || status=$?
+if [ -n "${POMIRO_SKIPPED:-}" ]; then
+  sed -n 's/^[[:space:]]*[0-9]\+ - \(.*\) (Skipped)$/\1 (windows build)/p' "$log" >>"$POMIRO_SKIPPED"
+fi
+rm -f "$log"
+exit "$status"
